@@ -125,6 +125,13 @@ void Rasterizer::finish() {
   glFinish();
 }
 
+void Rasterizer::finishOneBehind() {
+  flush();
+  if (underWay_) glClientWaitSync(underWay_, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(std::exchange(underWay_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+  glFlush();
+}
+
 void Rasterizer::memoryChanged(std::span<const uint8_t> memory) {
   flush();
   textures_.memoryChanged(memory);

@@ -51,6 +51,9 @@ class Rasterizer {
   // Returns when everything is drawn.
   void finish();
 
+  // Returns when all is drawn that came before the previous call, and gets the rest under way.
+  void finishOneBehind();
+
   void memoryChanged(std::span<const uint8_t> memory);
   void memoryFreed(std::span<const uint8_t> memory);
 
@@ -93,6 +96,7 @@ class Rasterizer {
 
   PixelState batchState_;
   std::vector<ScreenVertex> batch_;
+  GLsync underWay_ = nullptr;  // goes with the context
 };
 
 }  // namespace vandix

@@ -121,7 +121,10 @@ void GXCopyDisp(void* frameBuffer, BOOL clear) {
 }
 
 void GXDrawDone() {
-  console().rasterizer().finish();
+  // On the virtual clock drawing takes no time, so the program cannot tell whether the host is done,
+  // and may as well prepare its next frame meanwhile.
+  Rasterizer& rasterizer = console().rasterizer();
+  console().options.headless ? rasterizer.finishOneBehind() : rasterizer.finish();
   if (!s_drawDoneCallback) return;
   const BOOL level = OSDisableInterrupts();
   s_drawDoneCallback();

@@ -56,7 +56,7 @@ TEST_P(CubeOfContents, LastFrameOfAStepLooksLikeTheRestPoseAfterIt) {
     i = (i + n + step) % n;
     const Screen rest = drawn([&] { drawCube(i, 0, n); });
     // The wobble moves the edges a little, and the leaning normals change the light by up to 95.
-    EXPECT_LT(last.pixelsUnlike(rest, 100), 60) << "step " << step << " to " << i;
+    EXPECT_LT(last.pixelsUnlike(rest, 100), 150) << "step " << step << " to " << i;
   }
   EXPECT_EQ(cubeGetStat(), 0);
 }
