@@ -56,6 +56,8 @@ const Case kCases[] = {
     {"LineTooLong", edited("About", repeated("long ", 300)),
      "longer than 1023 characters: long long"},
     {"TokenTooLong", edited("About", std::string(256, 'x')), "token is longer than 255"},
+    {"ValueTooLong", edited("<END>", "<PURPOSE> " + std::string(256, 'x') + "\n<END>"),
+     "token is longer than 255 characters: <PURPOSE>"},
     {"NoContentList", edited("<CONTENTS_TXT>", "<CONTENTS_TXT> "), "no line <CONTENTS_TXT>"},
     {"ContentListNotClosed", edited("<END>\n<DEFAULT", "<DEFAULT"), "list has no <END>"},
     {"NoSoundSection", edited("<SOUND_TXT>", ""), "no <SOUND_TXT> section"},
@@ -85,6 +87,7 @@ const Case kCases[] = {
     {"CutMusic", cut("music.adx", 30), "music.adx: holds no ADX sound"},
     {"NoMovie", edited(" c0 ", " %s%n "), "main:336: %s%n/movie.sfd"},
     {"EmptyMovie", cut("c0/movie.sfd", 2048), "/c0/movie.sfd: holds no MPEG-1 picture"},
+    {"MovieNearlyAllRubble", cut("c0/movie.sfd", 8 << 20), "/c0/movie.sfd: holds too few pictures"},
     {"MovieTooLarge", pictureTooLarge, "/c0/movie.sfd: holds no MPEG-1 picture of at most 640x480"},
 };
 

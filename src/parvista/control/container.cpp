@@ -151,7 +151,7 @@ void filterConfigFile(std::span<char> dest, const char* src, int countryCode, in
 void setConfigPointers() {
   int found[std::size(kContentSections)] = {};
   forEachLine(g_configBuffer, [&](const ConfigLine& line) {
-    if (line.tag().size() > kLongestToken) line.panic("a token is longer than 255 characters");
+    line.checkTokens(1);
     const char* body = getNextLinePtr(line.text.data());
 
     for (const auto& kind : kRequiredSections) {

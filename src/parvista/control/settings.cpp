@@ -34,32 +34,42 @@ void setBgmVolume(std::span<const int> n) {
   s_seStatus.bgmVolume_l = static_cast<u8>(n[1]);
 }
 
+// Unlike a layout, these sections govern the whole run, so a value beyond the limit stops it.
+void parseSettings(const char* body, const char* unknownTagFormat,
+                   std::initializer_list<Tag> tags) {
+  forEachLine(body, [](const ConfigLine& line) {
+    line.checkTokens(3);
+    return line.tag() != kEndTag;
+  });
+  parseSection(body, unknownTagFormat, kLongestToken, tags);
+}
+
 }  // namespace
 
 void loadSystemConfig() {
   using namespace value;
-  parseSection(getSystemSection(), "Unknown tag found in loadSystemConfig. %s.\n", kLongestToken,
-               {
-                   {"<TIMER>", count(s_timerInterval)},
-                   {"<START_TIMING>", word(setStartTiming)},
-                   {"<PURPOSE>", word(setPurpose)},
-                   {"<WAIT>", count(s_wait)},
-                   {"<SEMI_AUTO>", count(s_semiAuto_flag)},
-                   {"<FLAGS_BITMAP>", word(g_FlagsBitmap)},
-               });
+  parseSettings(getSystemSection(), "Unknown tag found in loadSystemConfig. %s.\n",
+                {
+                    {"<TIMER>", count(s_timerInterval)},
+                    {"<START_TIMING>", word(setStartTiming)},
+                    {"<PURPOSE>", word(setPurpose)},
+                    {"<WAIT>", count(s_wait)},
+                    {"<SEMI_AUTO>", count(s_semiAuto_flag)},
+                    {"<FLAGS_BITMAP>", word(g_FlagsBitmap)},
+                });
 }
 
 void loadSoundConfig() {
   using namespace value;
-  parseSection(getSoundSection(), "Unknown tag found in loadSoundConfig. %s.\n", kLongestToken,
-               {
-                   {"<BGM_FILENAME>", word(setBgmFilename)},
-                   {"<BGM_VOLUME>", numbers(2, setBgmVolume)},
-                   {"<OKAI_VOLUME>", count(s_seStatus.okaiVolume)},
-                   {"<CANCEL_VOLUME>", count(s_seStatus.cancelVolume)},
-                   {"<SELECT_VOLUME>", count(s_seStatus.selectVolume)},
-                   {"<START_VOLUME>", count(s_seStatus.startVolume)},
-               });
+  parseSettings(getSoundSection(), "Unknown tag found in loadSoundConfig. %s.\n",
+                {
+                    {"<BGM_FILENAME>", word(setBgmFilename)},
+                    {"<BGM_VOLUME>", numbers(2, setBgmVolume)},
+                    {"<OKAI_VOLUME>", count(s_seStatus.okaiVolume)},
+                    {"<CANCEL_VOLUME>", count(s_seStatus.cancelVolume)},
+                    {"<SELECT_VOLUME>", count(s_seStatus.selectVolume)},
+                    {"<START_VOLUME>", count(s_seStatus.startVolume)},
+                });
 }
 
 void loadContentsConfig() {

@@ -61,6 +61,12 @@ void ConfigLine::panic(const std::string& problem) const {
   OS_PANIC("%s", describe(*this, problem).c_str());
 }
 
+void ConfigLine::checkTokens(int howMany) const {
+  for (const std::string_view token : std::span(tokens).first(howMany)) {
+    if (token.size() > kLongestToken) panic("a token is longer than 255 characters");
+  }
+}
+
 std::optional<int> wholeNumber(std::string_view token) {
   const long long number = std::strtoll(std::string(token).c_str(), nullptr, 10);
   if (number < INT_MIN || number > INT_MAX) return std::nullopt;

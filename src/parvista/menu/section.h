@@ -25,6 +25,9 @@ struct ConfigLine {
   void report(const std::string& problem) const;
   [[noreturn]] void panic(const std::string& problem) const;
 
+  // Panics if one of the first `howMany` tokens is longer than any may be.
+  void checkTokens(int howMany) const;
+
   std::string_view text;
   std::string_view tokens[11];
   int count = 0;

@@ -34,8 +34,10 @@ void drawArrow(s16 x, s16 y, int iconIndex) {
   f32 left = x, right = left + kArrowWidth;
   if (iconIndex == kLeftArrow || iconIndex == kLeftArrowPressed) {
     left = toS16(x - kArrowWidth * (pulse(l_theta) - 1.0));
-  } else {
+  } else if (iconIndex == kRightArrow || iconIndex == kRightArrowPressed) {
     right = toS16(left + kArrowWidth * pulse(r_theta));
+  } else {
+    return;
   }
 
   setSingleStage(GX_REPLACE, GX_TEXMAP1, GX_COLOR_NULL);

@@ -12,6 +12,10 @@ constexpr int64_t kReadAheadSamples = kSampleRate;
 constexpr size_t kMostQueuedSamples = size_t{10} * kSampleRate;
 constexpr size_t kLongestSoundHeader = 0x10004;
 
+// Twice a picture that is not compressed at all. Every loop reads the whole file, so one that is
+// nearly all rubble would leave no time for the menu.
+constexpr int64_t kMostBytesAPicture = 1 << 20;
+
 // The decoder gives a picture out only when it is given the next.
 constexpr int64_t kDecoderDelay = 1;
 
@@ -60,6 +64,9 @@ void Movie::beginPass() {
 void Movie::endPass() {
   parseVideo({});
   if (picturesRead_ == picturesBeforePass_) failForWantOfPictures();
+  if (disc_.file(entry_).length / (picturesRead_ - picturesBeforePass_) > kMostBytesAPicture) {
+    fail(disc_.file(entry_).path + ": holds too few pictures for its length");
+  }
   if (soundDecoder_) soundDecoder_->finish(sound_);
 
   samplesRead_ = av_rescale_q(picturesRead_, av_inv_q(pictureRate_), {1, kSampleRate});

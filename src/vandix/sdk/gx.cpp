@@ -121,8 +121,8 @@ void GXCopyDisp(void* frameBuffer, BOOL clear) {
 }
 
 void GXDrawDone() {
-  // On the virtual clock drawing takes no time, so the program cannot tell whether the host is done,
-  // and may as well prepare its next frame meanwhile.
+  // On the virtual clock drawing takes no time, so the program cannot tell whether the host is
+  // done, and may as well prepare its next frame meanwhile.
   Rasterizer& rasterizer = console().rasterizer();
   console().options.headless ? rasterizer.finishOneBehind() : rasterizer.finish();
   if (!s_drawDoneCallback) return;
