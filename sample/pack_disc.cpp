@@ -41,11 +41,12 @@ Bytes readAsLatin1(const path& file) {
 // Writes `title` into the array that the content program keeps for it.
 Bytes titled(Bytes program, const std::string& title) {
   constexpr size_t kTitleCapacity = 64;
-  const auto slot = std::ranges::search(program, formats::bytesOf("@TITLE@"));
-  if (slot.empty() || title.size() >= kTitleCapacity) {
+  constexpr std::string_view kMarker = "@TITLE@";
+  const auto slot = std::search(program.begin(), program.end(), kMarker.begin(), kMarker.end());
+  if (slot == program.end() || title.size() >= kTitleCapacity) {
     throw std::runtime_error("the content program has no room for the title " + title);
   }
-  std::copy_n(title.c_str(), title.size() + 1, slot.begin());
+  std::copy_n(title.c_str(), title.size() + 1, slot);
   return program;
 }
 

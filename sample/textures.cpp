@@ -28,6 +28,7 @@ Picture ditheredTo565(Picture picture) {
 
 formats::Bytes pack(const std::vector<Picture>& pictures, TextureFormat format) {
   std::vector<formats::TextureImage> images;
+  images.reserve(pictures.size());
   for (const Picture& picture : pictures) {
     images.push_back({format == TextureFormat::RGB565 ? ditheredTo565(picture) : picture, format});
   }

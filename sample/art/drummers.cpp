@@ -15,7 +15,7 @@ constexpr int kIdleFrames = 10, kHitFrames = 15;
 constexpr double kImpact = 1.0 / (kHitFrames - 1);
 
 // Figures are drawn around the middle of the drumhead.
-constexpr Point kDrumhead = {kDrummerSize / 2, 119};
+constexpr Point kDrumhead = {kDrummerSize / 2.0, 119};
 
 struct Pose {
   double lean = 0;     // in turns, towards the right of the picture
@@ -197,8 +197,8 @@ std::vector<formats::Picture> drummerSheet(Drummer drummer, Action action) {
   if (action == Action::Clap || action == Action::Both) return {frame(kImpact)};
 
   const int count = action == Action::Idle ? kIdleFrames : kHitFrames;
-  std::vector<formats::Picture> frames;
-  for (int i = 0; i < count; ++i) frames.push_back(frame(double(i) / (count - 1)));
+  std::vector<formats::Picture> frames(count);
+  for (int i = 0; i < count; ++i) frames[i] = frame(double(i) / (count - 1));
   return frames;
 }
 

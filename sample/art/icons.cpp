@@ -24,7 +24,7 @@ formats::Picture arrows() {
   Canvas canvas(kIcons * kCell, kCell);
   for (int icon = 0; icon < kIcons; ++icon) {
     const bool pressed = icon >= 2;
-    const auto cell = canvas.place({(icon + 0.5) * kCell, kCell / 2});
+    const auto cell = canvas.place({(icon + 0.5) * kCell, kCell / 2.0});
     const auto facing = canvas.stretch(icon % 2 ? 1 : -1, 1);
     // The outer fifth stays empty: there the left arrow reaches under Gorvan's square.
     const std::vector<Point> chevron = {{-14, -18}, {7, 0}, {-14, 18}};

@@ -25,6 +25,7 @@ std::vector<Particle> particles(int count, Box area, Point travel, double time) 
 
 Canvas& star(Canvas& canvas, Point centre, double radius, int points, double waist) {
   std::vector<Point> corners;
+  corners.reserve(size_t{2} * points);
   for (int i = 0; i < 2 * points; ++i) {
     corners.push_back(centre + polar(i % 2 ? radius * waist : radius, 0.5 * i / points - 0.25));
   }

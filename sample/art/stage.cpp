@@ -19,7 +19,7 @@ void bunting(Canvas& canvas, Point from, Point to) {
 }
 
 void podium(Canvas& canvas, Point drummerCorner) {
-  const Point centre = drummerCorner + Point{kDrummerSize / 2, 146};
+  const Point centre = drummerCorner + Point{kDrummerSize / 2.0, 146};
   glow(canvas, centre + Point{0, -64}, 112, kGold.faded(0.3));
   canvas.ellipse(centre + Point{0, 6}, 72, 15).fill(darker(kViolet, 0.65));
   canvas.ellipse(centre, 72, 15).inked(darker(kViolet, 0.3), 1.5, darker(kGold, 0.2));
@@ -110,7 +110,7 @@ std::vector<formats::Picture> loadingScreens() {
 
 std::vector<formats::Picture> shellPanes() {
   constexpr int kPanes = 4, kSize = 192;
-  constexpr double kHalf = kSize / 2;
+  constexpr double kHalf = kSize / 2.0;
   constexpr Colour kLitToGold = Colour::of(0xFFEA48);  // the shell stands in a violet light
   std::vector<formats::Picture> panes;
   for (int pane = 0; pane < kPanes; ++pane) {
@@ -122,8 +122,9 @@ std::vector<formats::Picture> shellPanes() {
         .polygon({{0, 84}, {84, 0}, {91, 0}, {0, 91}})
         .fill(kCream.faded(0.1));
     // The edge is soft, since a sharp line breaks up on a face that is seen from the side.
-    for (double width = 4; width <= 20; width += 4)
+    for (double width = 4; width <= 20; width += 4) {
       canvas.box(glass).stroke(kCream.faded(0.24), width);
+    }
     for (int corner = 0; corner < 4; ++corner) {
       const auto turned = canvas.place(glass.centre(), 1, corner / 4.0);
       canvas.line({{kHalf - 22, kHalf}, {kHalf, kHalf}, {kHalf, kHalf - 22}})

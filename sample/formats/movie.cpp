@@ -89,7 +89,7 @@ std::vector<Bytes> codedPictures(const Movie& source) {
       throw std::runtime_error("a picture is not of its movie's size");
     }
     for (int y = 0; y < picture.height; ++y) {
-      std::memcpy(drawn->data[0] + y * drawn->linesize[0], &picture.at(0, y),
+      std::memcpy(drawn->data[0] + ptrdiff_t{y} * drawn->linesize[0], &picture.at(0, y),
                   picture.width * sizeof(Color));
     }
     check(av_frame_make_writable(frame.get()), "hold a picture");

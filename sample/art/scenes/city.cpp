@@ -27,9 +27,8 @@ void houses(Canvas& canvas, int row, double level, Colour colour, double time) {
     canvas.fill(colour);
     for (int window = 0; window < 15; ++window) {
       const double lit = noise(window, i + kHouses * row) + 0.12 * wave(time + noise(window, i));
-      canvas
-          .box({house.x + 8 + window % 3 * kWindowPitch, house.y + 12 + window / 3 * kWindowPitch,
-                7, 9})
+      const int across = window % 3, down = window / 3;
+      canvas.box({house.x + 8 + across * kWindowPitch, house.y + 12 + down * kWindowPitch, 7, 9})
           .fill(kGold.faded(lit > 0.62 ? 0.45 + 0.4 * row : 0.06));
     }
   }

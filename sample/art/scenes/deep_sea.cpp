@@ -42,7 +42,7 @@ void jellyfish(Canvas& canvas, double phase, Colour colour) {
 }
 
 void kelp(Canvas& canvas, int index, double time) {
-  const double root = 20 + 43 * index, reach = 9 + 0.05 * std::abs(root - kScreenWidth / 2);
+  const double root = 20 + 43 * index, reach = 9 + 0.05 * std::abs(root - kScreenWidth / 2.0);
   std::vector<Point> stem;
   for (double joint = 0; joint < 7; ++joint) {
     stem.push_back({root + 0.11 * reach * joint * wave(time - joint / 4 + noise(index, 1)),
