@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "vandix/host/ffmpeg.h"
+#include "vandix/host/leak_check.h"
 #include "vandix/host/process.h"
 #include "vandix/host/usage_error.h"
 
@@ -173,6 +174,7 @@ void Console::obey(const host::Controls::Reading& reading) {
 }
 
 void Console::releaseHost() {
+  host::checkForLeaks();
   speaker_.reset();
   controls_.reset();
   rasterizer_.reset();
