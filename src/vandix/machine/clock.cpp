@@ -17,10 +17,11 @@ constexpr Ticks kLongestStall = 200 * kTicksPerMillisecond;
 
 Ticks Clock::now() {
   if (kind_ == Kind::Host) {
+    if (!lastReading_) lastReading_ = HostClock::now();
     // Whole microseconds are whole ticks, so no rounding adds up over the days.
     const auto passed =
-        std::chrono::floor<std::chrono::microseconds>(HostClock::now() - lastReading_);
-    lastReading_ += passed;
+        std::chrono::floor<std::chrono::microseconds>(HostClock::now() - *lastReading_);
+    *lastReading_ += passed;
     now_ += std::min(Duration(passed).count(), kLongestStall);
   }
   return now_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace vandix {
@@ -29,7 +30,7 @@ class Clock {
 
   explicit Clock(Kind kind) : kind_(kind) {}
 
-  // Since power-on.
+  // Since power-on, which is the first call: the time that the window takes to open is not counted.
   Ticks now();
 
   Event at(Ticks due, std::function<void()> action);
@@ -57,7 +58,7 @@ class Clock {
 
   Kind kind_;
   Ticks now_ = 0;
-  HostClock::time_point lastReading_ = HostClock::now();
+  std::optional<HostClock::time_point> lastReading_;
   std::map<Event, std::function<void()>> events_;
   uint64_t eventsScheduled_ = 0;
   int pollsSinceWait_ = 0;
