@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <set>
 
 #include "support/play.h"
@@ -59,6 +61,30 @@ TEST(Unattended, WithoutControllersThePickByTheClockStartsBeforeAnyMenu) {
   // Seeded with 4357, the first number ends in 9.
   EXPECT_THAT(launched, testing::Contains("launch /c9.qvb"));
   EXPECT_GT(launched.size(), 1u);
+}
+
+TEST(Unattended, EndingRepeatsUntilTheCardThatLeftNothingToPickIsGone) {
+  TestDisc disc = discWith("<TIMER> 1\n");
+  disc.contents[2].type = "<V_MOVIE>";
+  disc.write(scratch() / "disc");
+
+  // A script cannot reach the card slots, but a shot into a pipe holds it until the pipe is read.
+  for (const char* pipe : {"first", "second"}) mkfifo((scratch() / pipe).c_str(), 0600);
+  writeText(scratch() / "script",
+            kToMenu + "mark insert\nshot first\n" + wait(60 - 40 + 251 + kEndingFrames) +
+                "shot between\nwait 70\nshot dark\nmark remove\nshot second\nawait restart");
+  Child parvista(commandFor("disc", {"--headless", "--script", "script"}));
+  ASSERT_TRUE(parvista.prints("insert"));
+  std::filesystem::create_directory(scratch() / "state/card-b");
+  outputOf({"cat", "first"});
+  ASSERT_TRUE(parvista.prints("remove"));
+  std::filesystem::remove(scratch() / "state/card-b");
+  outputOf({"cat", "second"});
+
+  const Outcome run{parvista.wait(), parvista.out(), parvista.err()};
+  EXPECT_THAT(Outcome::shot("between").at(5, 240), IsWithin(0, kWallpaperColor));
+  EXPECT_EQ(Outcome::shot("dark").count(kBlack), 640 * 480);
+  EXPECT_EQ(run.retraceOf("launch /c2.qvb") - run.retraceOf("remove"), kEndingFrames - 70);
 }
 
 TEST(Unattended, CardInSlotBKeepsAViolentMovieFromStarting) {
