@@ -45,6 +45,21 @@ TEST(Window, RealKeysMoveLaunchResetAndSwitchOff) {
   EXPECT_THAT(parvista.out(), EndsWith("power-off\n"));
 }
 
+TEST(Window, FillsTheScreenAndComesBackWithoutAWindowManager) {
+  const Desktop desktop;
+  Child parvista(commandFor(kSampleDisc, {"--fullscreen"}));
+  const auto becomes = [](const std::string& size) {
+    return eventually([&] {
+      return countLines(outputOf({"xdotool", "search", "--name", "Parvista", "getwindowgeometry"}),
+                        size) > 0;
+    });
+  };
+  ASSERT_TRUE(parvista.prints("initCube"));
+  EXPECT_TRUE(becomes("1024x768"));
+  Desktop::press("F11");
+  EXPECT_TRUE(becomes("640x480"));
+}
+
 TEST(Window, KeepsAPanicInItsTitleUntilItIsClosed) {
   const Desktop desktop;
   TestDisc disc;

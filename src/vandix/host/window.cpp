@@ -51,10 +51,27 @@ Size Window::drawableSize() const {
 
 void Window::swap() { SDL_GL_SwapWindow(window_.get()); }
 
+// A kiosk may have no window manager to move the window, so we put it in its place as well.
 void Window::toggleFullscreen() {
-  const bool wasFullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window_.get(), wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  const bool wasFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  if (wasFullscreen) {
+    SDL_SetWindowFullscreen(window, 0);
+    place(framedPlace_);
+  } else {
+    SDL_GetWindowPosition(window, &framedPlace_.x, &framedPlace_.y);
+    SDL_GetWindowSize(window, &framedPlace_.w, &framedPlace_.h);
+    SDL_Rect screen = framedPlace_;
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen);
+    place(screen);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   SDL_ShowCursor(wasFullscreen ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::place(const SDL_Rect& bounds) {
+  SDL_SetWindowSize(window_.get(), bounds.w, bounds.h);
+  SDL_SetWindowPosition(window_.get(), bounds.x, bounds.y);
 }
 
 void Window::setTitle(std::string title) {
