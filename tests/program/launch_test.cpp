@@ -106,6 +106,7 @@ TEST(Launch, ImageThatCannotRunIsReportedAndTheDiscRestarts) {
       {formats::gameImage(formats::bytesOf("echo no program")),
        "/c0.qvb: the main program cannot be started"},
       {formats::gameImage(formats::bytesOf("#!/bin/sh\necho dying; kill -KILL $$")), "dying"},
+      {formats::gameImage(formats::bytesOf("#!/bin/sh\necho tidying; kill 0")), "tidying"},
   };
   for (const auto& [image, report] : cases) {
     TestDisc disc = oneMovie();

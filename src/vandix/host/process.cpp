@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kSelf[] = "/proc/self/exe";
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr auto kWatchInterval = 10ms;
 constexpr auto kTimeToTidyUp = 1s;
 
@@ -33,8 +34,7 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 void maskStopSignals(int how) {
   sigset_t signals;
   sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
+  for (const int number : kStopSignals) sigaddset(&signals, number);
   pthread_sigmask(how, &signals, nullptr);
 }
 
@@ -104,7 +104,9 @@ std::filesystem::path executablePath() {
 }
 
 void catchStopSignals() {
-  for (const int number : {SIGINT, SIGTERM}) {
+  for (const int number : kStopSignals) {
+    // Under nohup a hang-up is meant to pass us by.
+    if (number == SIGHUP && std::signal(number, SIG_IGN) == SIG_IGN) continue;
     std::signal(number, [](int) { s_stopRequested = true; });
   }
   maskStopSignals(SIG_UNBLOCK);
@@ -129,19 +131,24 @@ std::error_code runProgram(const Launch& launch) {
   prctl(PR_SET_CHILD_SUBREAPER, 1);
   const std::set<pid_t> inherited = children();
   const std::vector<std::string> environment = environmentWith(launch.variables);
+
+  // In a group of its own, so that a program which signals all of its group does not hit us.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t child = 0;
-  if (const int error =
-          posix_spawn(&child, path.c_str(), nullptr, nullptr, pointerList(launch.arguments).data(),
-                      pointerList(environment).data())) {
-    return {error, std::generic_category()};
-  }
+  const int error =
+      posix_spawn(&child, path.c_str(), nullptr, &attributes, pointerList(launch.arguments).data(),
+                  pointerList(environment).data());
+  posix_spawnattr_destroy(&attributes);
+  if (error) return {error, std::generic_category()};
 
   const auto start = Clock::now();
   const bool ended = awaitEnd(child, [&] {
     return stopRequested() || (launch.timeLimit && Clock::now() - start >= *launch.timeLimit);
   });
   if (!ended) {
-    kill(child, SIGTERM);
+    kill(-child, SIGTERM);
     awaitEnd(child, [deadline = Clock::now() + kTimeToTidyUp] { return Clock::now() >= deadline; });
   }
   endChildren(inherited);

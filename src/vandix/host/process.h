@@ -14,7 +14,7 @@ namespace vandix::host {
 
 std::filesystem::path executablePath();
 
-// From here on SIGINT and SIGTERM only make stopRequested() true.
+// From here on SIGINT, SIGTERM and SIGHUP only make stopRequested() true.
 void catchStopSignals();
 bool stopRequested();
 
