@@ -37,8 +37,8 @@ std::string repeated(const std::string& text, int times) {
 
 void pictureTooLarge(TestDisc& disc) {
   disc.files["c0/movie.sfd"] =
-      formats::movie({.width = 720, .height = 576, .frameCount = 3, .draw = [](int) {
-                        return flatPicture(kWhite, 255, 720, 576);
+      formats::movie({.width = 720, .height = 400, .frameCount = 3, .draw = [](int) {
+                        return flatPicture(kWhite, 255, 720, 400);
                       }});
 }
 

@@ -133,6 +133,7 @@ void Movie::decodeNextPicture() {
   for (;;) {
     host::AvPtr<AVFrame> frame(av_frame_alloc());
     if (avcodec_receive_frame(videoCodec_.get(), frame.get()) < 0) break;
+    if (frame->width > limits_.maxWidth || frame->height > limits_.maxHeight) continue;
     picture_ = std::move(frame);
   }
 }

@@ -95,6 +95,7 @@ void init_movie(__movie_params_tag* par) {
   cprm.max_width = 640;
   cprm.max_height = 480;
   cprm.nfrm_pool_wk = 2;
+  cprm.buffmt = MWSFD_BUFFMT_DEFAULT;
   cprm.wksize = mwPlyCalcWorkCprmSfd(&cprm);
   cprm.work = allocateOrPanic(cprm.wksize, "the movie player");
 
