@@ -39,6 +39,13 @@ TEST(CommandLine, BadScriptLineIsNamed) {
   }
 }
 
+TEST(CommandLine, RecordingThatFailsIsAnErrorButDoesNotStopALaunch) {
+  std::filesystem::create_symlink("/dev/full", scratch() / "sound.wav");
+  const Outcome run = play(TestDisc(), "unplug 0\nwait 60");
+  expectRefusal(run, "cannot write the recording");
+  EXPECT_THAT(run.out, HasSubstr("content: "));
+}
+
 TEST(CommandLine, SignalSwitchesOffCleanly) {
   TestDisc().write(scratch() / "disc");
   for (const int signal : {SIGINT, SIGTERM}) {

@@ -181,14 +181,16 @@ void Console::releaseHost() {
   window_.reset();
   SDL_Quit();
 
-  const bool recorded = !recorder_ || recorder_->finish();
+  if (recorder_ && !recorder_->finish()) {
+    std::cerr << "parvista: cannot write the recording " << options.recordAudio->string() << "\n";
+    recordingFailed_ = true;
+  }
   recorder_.reset();
-  if (!recorded) refuse("cannot write the recording " + options.recordAudio->string());
 }
 
 void Console::exit(int status) {
   releaseHost();
-  std::exit(status);
+  std::exit(status == EXIT_SUCCESS && recordingFailed_ ? host::kExitUsage : status);
 }
 
 }  // namespace vandix

@@ -86,6 +86,7 @@ class Console {
 
   std::optional<ScriptPlayer> script_;
   std::optional<host::WavRecorder> recorder_;
+  bool recordingFailed_ = false;
   std::optional<host::Window> window_;
   std::optional<Rasterizer> rasterizer_;
   std::optional<host::Controls> controls_;

@@ -18,7 +18,10 @@ bool liesWithin(const fs::path& root, const fs::path& path) {
 std::vector<Disc::File> listFiles(const fs::path& folder) {
   const fs::path root = fs::canonical(folder);
   std::vector<Disc::File> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+  // The disc itself must be readable, but not each of its folders: a memory stick has lost+found.
+  const fs::directory_iterator throwsIfUnreadable(root);
+  constexpr auto options = fs::directory_options::skip_permission_denied;
+  for (const auto& entry : fs::recursive_directory_iterator(root, options)) {
     if (std::error_code ignored; !entry.is_regular_file(ignored)) continue;
     fs::path source = entry.is_symlink() ? fs::canonical(entry) : entry.path();
     if (!liesWithin(root, source)) continue;
