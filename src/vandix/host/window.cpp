@@ -51,27 +51,26 @@ Size Window::drawableSize() const {
 
 void Window::swap() { SDL_GL_SwapWindow(window_.get()); }
 
-// A kiosk may have no window manager to move the window, so we put it in its place as well.
+// A kiosk may have no window manager to fit the window to the screen, so we do that as well.
 void Window::toggleFullscreen() {
   SDL_Window* window = window_.get();
+  const int display = SDL_GetWindowDisplayIndex(window);
+  const auto centre = [&](Size size) {
+    const int middle = SDL_WINDOWPOS_CENTERED_DISPLAY(display);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, middle, middle);
+  };
+
   const bool wasFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
   if (wasFullscreen) {
     SDL_SetWindowFullscreen(window, 0);
-    place(framedPlace_);
+    centre(framedSize_);
   } else {
-    SDL_GetWindowPosition(window, &framedPlace_.x, &framedPlace_.y);
-    SDL_GetWindowSize(window, &framedPlace_.w, &framedPlace_.h);
-    SDL_Rect screen = framedPlace_;
-    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen);
-    place(screen);
+    SDL_GetWindowSize(window, &framedSize_.width, &framedSize_.height);
+    if (SDL_Rect screen; SDL_GetDisplayBounds(display, &screen) == 0) centre({screen.w, screen.h});
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   SDL_ShowCursor(wasFullscreen ? SDL_ENABLE : SDL_DISABLE);
-}
-
-void Window::place(const SDL_Rect& bounds) {
-  SDL_SetWindowSize(window_.get(), bounds.w, bounds.h);
-  SDL_SetWindowPosition(window_.get(), bounds.x, bounds.y);
 }
 
 void Window::setTitle(std::string title) {

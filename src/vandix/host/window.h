@@ -28,12 +28,10 @@ class Window {
   void setTitle(std::string title);
 
  private:
-  void place(const SDL_Rect& bounds);
-
-  SDL_Rect framedPlace_{};
   std::optional<SdlSubsystem> video_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<void> context_;
+  Size framedSize_{};
 };
 
 }  // namespace vandix::host
