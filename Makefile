@@ -43,7 +43,8 @@ sanitized-build:
 lint: build
 	@scripts/install-packages check
 	@clang-format --dry-run --Werror $(SOURCES)
-	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet
+	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 \
+	  clang-tidy -p build --quiet --extra-arg=-fno-caret-diagnostics
 
 format:
 	@scripts/install-packages check
