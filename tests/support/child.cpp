@@ -50,6 +50,7 @@ Child::Child(const std::vector<std::string>& command) {
                                    0666);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT,
                                    0666);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   posix_spawn_file_actions_addchdir_np(&actions, scratch().c_str());
 
   std::vector<char*> arguments(command.size() + 1);
