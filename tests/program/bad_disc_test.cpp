@@ -65,6 +65,8 @@ const Case kCases[] = {
     {"WeightNotANumber", edited("EVERYONE 1", "EVERYONE %n"),
      "field 11 is not a 32-bit number: <GAME> c0 c0.qvb NULL shot.tpl ON 0 OFF PEGI3+ USK_EVERYONE "
      "%n"},
+    {"WeightTooLarge", edited("EVERYONE 1", "EVERYONE 2147483648%"), "field 11 is not a 32-bit"},
+    {"TimeLimitWithAUnit", edited("ON 0", "ON 5min"), "field 7 is not a 32-bit number"},
     {"FolderTooLong", edited(" c0 ", " " + std::string(246, 'f') + " "),
      "field 2 is longer than 245"},
     {"ContentWithoutSections", edited("<README_TXT_c1>", ""),

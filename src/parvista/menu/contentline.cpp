@@ -50,9 +50,11 @@ void checkFields(const ConfigLine& line) {
   }
 }
 
+// Only the last field may go on behind its digits, as in "30%": no field is left to be misread.
 int numberField(const ConfigLine& line, ContentField field) {
   const std::string_view token = line.tokens[field];
-  const std::string_view digits = token.substr(token[0] == '-' || token[0] == '+');
+  std::string_view digits = token.substr(token[0] == '-' || token[0] == '+');
+  if (field == FIELD_PROBABILITY) digits = digits.substr(0, 1);
   const std::optional<int> number = wholeNumber(token);
   if (!number || digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) {
     line.panic(fieldName(field) + " is not a 32-bit number");

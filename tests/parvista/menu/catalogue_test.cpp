@@ -57,6 +57,14 @@ TEST_F(Catalogue, ContentLineFillsItsRecord) {
   EXPECT_STREQ(dc.notification, "see ");
 }
 
+TEST_F(Catalogue, WeightEndsWithItsDigits) {
+  for (const auto& [field, weight] : {std::pair{"2.5", 2}, {"30%", 30}, {"+010x", 10}}) {
+    const std::string line = std::string("<CM> f i a s ON 0 ON PEGI3+ USK_6 ") + field;
+    initDemoContents(&dc, line.c_str(), 0, 4);
+    EXPECT_EQ(dc.probability, weight) << field;
+  }
+}
+
 TEST_F(Catalogue, CountryChoosesTheRatingThatDecides) {
   EXPECT_EQ(initDemoContents(&dc, kLine, 0, 2), 0);
   EXPECT_EQ(dc.type, CONTENT_GAME);
