@@ -49,6 +49,15 @@ bool beginsSectionOrFinishes(std::string_view tag) {
                              [=](auto& kind) { return tag.starts_with(kind.prefix); });
 }
 
+int countContentLines() {
+  int count = 0;
+  forEachLine(s_contentsConf_ptr, [&](const ConfigLine& line) {
+    count += isContentLine(line);
+    return line.tag() != kEndTag;
+  });
+  return count;
+}
+
 // One pass over the raw text, in three phases.
 class Filter {
  public:
@@ -167,6 +176,13 @@ void setConfigPointers() {
 
   for (const auto& kind : kRequiredSections) {
     if (!*kind.body) OS_PANIC("%s: there is no %s section", kConfigPath, kind.tag);
+  }
+
+  const int contents = countContentLines();
+  for (size_t k = 0; k < std::size(kContentSections); ++k) {
+    if (found[k] >= std::min<int>(contents, kMaxContents)) continue;
+    OS_PANIC("%s: too few %s...> sections, %d for %d contents; they are matched by order",
+             kConfigPath, kContentSections[k].prefix, found[k], contents);
   }
 }
 

@@ -98,10 +98,6 @@ u8 initDemoContents(DemoContents* dc, const char* line, int countryCode, int rat
   dc->probability = numberField(parsed, FIELD_PROBABILITY);
   if (grade > ratingGrade) return 0;
 
-  if (!dc->localConf_ptr || !dc->readMe_ptr || !dc->notification_ptr) {
-    parsed.panic("the content lacks its LOCAL_CONF, README or NOTIFICATION section");
-  }
-
   dc->rating = grade;
   copyText(dc->texturePath, ContentPath(dc, std::string(fields[FIELD_SCREENSHOT]).c_str()).text);
   copyText(dc->qvbPath, "/" + std::string(fields[FIELD_IMAGE]));
