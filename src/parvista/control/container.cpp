@@ -23,6 +23,9 @@ const char* s_systemConf_ptr;
 const char* s_soundConf_ptr;
 const char* s_contentsConf_ptr;
 
+// The last section tag that the filter dropped from the content list.
+std::string s_tagInContentList;
+
 constexpr struct {
   const char* tag;
   const char** body;
@@ -42,11 +45,16 @@ constexpr struct {
     {"<NOTIFICATION_TXT_", &DemoContents::notification_ptr},
 };
 
-bool beginsSectionOrFinishes(std::string_view tag) {
-  return tag == kFinishTag ||
-         std::ranges::any_of(kRequiredSections, [=](auto& kind) { return tag == kind.tag; }) ||
+bool beginsSection(std::string_view tag) {
+  return std::ranges::any_of(kRequiredSections, [=](auto& kind) { return tag == kind.tag; }) ||
          std::ranges::any_of(kContentSections,
                              [=](auto& kind) { return tag.starts_with(kind.prefix); });
+}
+
+// A list without its <END> swallows the next section, which shows only when that one is missed.
+void panicIfSwallowed(std::string_view missingTag) {
+  if (!s_tagInContentList.starts_with(missingTag)) return;
+  OS_PANIC("%s: the content list has no <END> before %s", kConfigPath, s_tagInContentList.c_str());
 }
 
 int countContentLines() {
@@ -76,7 +84,7 @@ class Filter {
     while (*d_src) {
       const ConfigLine line = take();
       if (line.tag() == kEndTag) return keep(kEndTag);
-      if (beginsSectionOrFinishes(line.tag())) line.panic("the content list has no <END> before");
+      if (beginsSection(line.tag())) s_tagInContentList = line.tag();
       if (!isContentLine(line)) continue;
 
       if (rateContentLine(line, countryCode) <= ratingGrade) {
@@ -175,12 +183,15 @@ void setConfigPointers() {
   });
 
   for (const auto& kind : kRequiredSections) {
-    if (!*kind.body) OS_PANIC("%s: there is no %s section", kConfigPath, kind.tag);
+    if (*kind.body) continue;
+    panicIfSwallowed(kind.tag);
+    OS_PANIC("%s: there is no %s section", kConfigPath, kind.tag);
   }
 
   const int contents = countContentLines();
   for (size_t k = 0; k < std::size(kContentSections); ++k) {
     if (found[k] >= std::min<int>(contents, kMaxContents)) continue;
+    panicIfSwallowed(kContentSections[k].prefix);
     OS_PANIC("%s: too few %s...> sections, %d for %d contents; they are matched by order",
              kConfigPath, kContentSections[k].prefix, found[k], contents);
   }

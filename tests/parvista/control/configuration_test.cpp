@@ -19,11 +19,29 @@ std::string joined(const std::vector<std::string>& lines, const char* end) {
 }
 
 TEST(Filter, DropsAContentWithItsSectionsByTheCountrysRating) {
-  const std::string raw =
-      joined({"# head", "<CONTENTS_TXT>", "# list", kMild, "", kWild, "junk", " <END> of it",
-              "<README_TXT_mild>", "m\rlost", "<END>", "", "<LOCAL_CONF_TXT_wild>", "<END> ", "w",
-              "<END>", "<README_TXT_wild> ", "<FINISH>", "after"},
-             "\n");
+  const std::string raw = joined({"# head",
+                                  "<CONTENTS_TXT>",
+                                  "# list",
+                                  kMild,
+                                  "",
+                                  "<MENU_TXT>",
+                                  "<README_TXT_mild>",
+                                  "<FINISH>",
+                                  kWild,
+                                  "junk",
+                                  " <END> of it",
+                                  "<README_TXT_mild>",
+                                  "m\rlost",
+                                  "<END>",
+                                  "",
+                                  "<LOCAL_CONF_TXT_wild>",
+                                  "<END> ",
+                                  "w",
+                                  "<END>",
+                                  "<README_TXT_wild> ",
+                                  "<FINISH>",
+                                  "after"},
+                                 "\n");
   const struct {
     int country, grade;
     std::vector<std::string> middle;
