@@ -159,4 +159,30 @@ TEST(Graphics, TexelsChangeByAFlushOrByAnotherFileInTheSameMemory) {
   EXPECT_THAT(shown(), IsColor(kWhite));
 }
 
+TEST(Graphics, ShaderThatTheDriverRefusesPanicsWithItsLog) {
+  const auto sampleAMapThatIsNotThere = [] {
+    switchOn();
+    vandix::PixelState state;
+    state.combiner.stages[0].textureMap = vandix::kTextureMapCount;
+    showFrame(
+        [&] { vandix::console().rasterizer().draw(state, std::array<vandix::ScreenVertex, 3>{}); });
+  };
+  // Mesa's compiler begins with the number of the source text; its linker does not.
+  EXPECT_PANIC(sampleAMapThatIsNotThere(), "a shader cannot be built: 0");
+}
+
+TEST(Graphics, IncompleteFrameBufferPanics) {
+  const auto loseTheDepthBuffer = [] {
+    switchOn();
+    showFrame([] {});
+    GLint depth = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 0, 0);
+    showFrame([] {});
+  };
+  EXPECT_PANIC(loseTheDepthBuffer(), "a frame buffer is incomplete: status 0x8cd6");
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "vandix/machine/rasterizer.h"
 
 #include <algorithm>
+#include <sstream>
+
+#include "vandix/machine/console.h"
 
 namespace vandix {
 namespace {
@@ -37,12 +40,20 @@ gl_FragDepth = dot(depthPlane, vec3(gl_FragCoord.xy, 1));
 // In the order of their enumeration.
 constexpr GLenum kBlendFactors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
+std::string logOf(GLuint object, decltype(glGetShaderInfoLog) getLog) {
+  char log[1024] = "";
+  getLog(object, sizeof log, nullptr, log);
+  return log;
+}
+
+// Returns the compiler's log.
+std::string attachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);
+  glDeleteShader(shader);  // it lasts while it is attached
+  return logOf(shader, glGetShaderInfoLog);
 }
 
 GlRenderbuffer screenSizedBuffer(GLenum format) {
@@ -73,10 +84,17 @@ Rasterizer::Picture::Picture(const GlRenderbuffer& depth) : color(screenSizedBuf
 }
 
 Rasterizer::Shader::Shader(const std::string& combinerStatements) : program(glCreateProgram()) {
-  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  attachShader(program, GL_FRAGMENT_SHADER,
-               (kFragmentShaderHead + combinerStatements + kFragmentShaderTail).c_str());
+  std::string log = attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  log += attachShader(program, GL_FRAGMENT_SHADER,
+                      (kFragmentShaderHead + combinerStatements + kFragmentShaderTail).c_str());
   glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    log += logOf(program, glGetProgramInfoLog);
+    console().panic(__FILE_NAME__, __LINE__, "a shader cannot be built: " + log);
+  }
+
   glUseProgram(program);
   constexpr GLint kUnits[kTextureMapCount] = {0, 1};
   glUniform1iv(glGetUniformLocation(program, "maps"), kTextureMapCount, kUnits);
@@ -189,6 +207,12 @@ void Rasterizer::flush() {
 void Rasterizer::bindTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, target_.frame.name());
   if (!std::exchange(clearPending_, false)) return;
+  if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+      status != GL_FRAMEBUFFER_COMPLETE) {
+    std::ostringstream message;
+    message << "a frame buffer is incomplete: status 0x" << std::hex << status;
+    console().panic(__FILE_NAME__, __LINE__, message.str());
+  }
   clearColorBuffer(clearColor_);
   glDepthMask(GL_TRUE);
   glClearBufferfv(GL_DEPTH, 0, &clearDepth_);
