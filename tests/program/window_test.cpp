@@ -45,6 +45,31 @@ TEST(Window, RealKeysMoveLaunchResetAndSwitchOff) {
   EXPECT_THAT(parvista.out(), EndsWith("power-off\n"));
 }
 
+TEST(Window, LettersGoByTheLayoutOrElseByTheirPlace) {
+  const Desktop desktop;
+  TestDisc().write(scratch() / "disc");
+
+  // By X's key codes: 24 is the US keyboard's Q, 32 its O, 38 its A, 39 its S and 53 its X.
+  const struct {
+    const char *layout, *notQ, *o, *q;
+  } cases[] = {
+      {"ru", "ctrl+38", "32", "ctrl+24"},
+      {"gr", "ctrl+38", "32", "ctrl+24"},
+      {"fr", "ctrl+24", "32", "ctrl+38"},
+      {"us(dvorak)", "ctrl+24", "39", "ctrl+53"},
+  };
+  for (const auto& row : cases) {
+    ASSERT_EQ(runToEnd({"setxkbmap", row.layout}).status, 0);
+    Child parvista(commandFor("disc", {}));
+    ASSERT_TRUE(parvista.prints("initCube"));
+    Desktop::press(row.notQ);
+    Desktop::press(row.o);
+    ASSERT_TRUE(parvista.prints("Cover Open")) << row.layout;
+    Desktop::press(row.q);
+    EXPECT_EQ(parvista.wait(10s), 0) << row.layout;
+  }
+}
+
 TEST(Window, FillsTheScreenAndComesBackWithoutAWindowManager) {
   const Desktop desktop;
   Child parvista(commandFor(kSampleDisc, {"--fullscreen"}));

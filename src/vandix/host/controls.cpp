@@ -48,6 +48,14 @@ constexpr std::pair<SDL_GameControllerButton, Button> kGamepadButtons[] = {
     {SDL_CONTROLLER_BUTTON_START, kButtonStart},
 };
 
+// A letter that the layout lacks, as a Russian or Greek one does, is where a US keyboard has it.
+SDL_Keycode keyOf(const SDL_Keysym& key) {
+  const auto isLetter = [](SDL_Keycode code) { return code >= SDLK_a && code <= SDLK_z; };
+  const SDL_Keycode byPlace = SDLK_a + (key.scancode - SDL_SCANCODE_A);
+  if (isLetter(key.sym) || !isLetter(byPlace)) return key.sym;
+  return SDL_GetScancodeFromKey(byPlace) == SDL_SCANCODE_UNKNOWN ? byPlace : key.sym;
+}
+
 Pad readGamepad(SDL_GameController* gamepad) {
   const auto axis = [&](SDL_GameControllerAxis which, int fullScale) {
     return SDL_GameControllerGetAxis(gamepad, which) * fullScale / (SDL_JOYSTICK_AXIS_MAX + 1);
@@ -110,7 +118,7 @@ Controls::Reading Controls::read() {
 }
 
 void Controls::keyChanged(const SDL_KeyboardEvent& event, Reading& reading) {
-  const SDL_Keycode key = event.keysym.sym;
+  const SDL_Keycode key = keyOf(event.keysym);
   if (event.state == SDL_RELEASED) {
     heldKeys_.erase(key);
     return;
