@@ -102,6 +102,20 @@ TEST(Speaker, QueueStaysBoundedWhenTheDeviceFallsBehind) {
   EXPECT_LE(longest, Speaker::kMaxQueuedSamples);
 }
 
+TEST(Speaker, QueueIsShortAgainSoonAfterAStall) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  Speaker speaker;
+  const auto now = std::chrono::steady_clock::now();
+  size_t shortest = SIZE_MAX;
+  for (auto due = -180ms; due < 1s; due += 5ms) {
+    std::this_thread::sleep_until(now + due);
+    speaker.play(std::array<PcmSample, 240>{});
+    if (due > 500ms) shortest = std::min(shortest, speaker.queuedSamples());
+  }
+  EXPECT_GT(shortest, 0u);
+  EXPECT_LT(shortest, kSampleRate * 60u / 1000);
+}
+
 TEST(Launch, TimeLimitEndsTheProgramAndAllThatItStarted) {
   const std::string pidFile = scratch() / "pid";
   const formats::Bytes program = formats::bytesOf(

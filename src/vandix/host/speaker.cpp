@@ -12,6 +12,9 @@ constexpr size_t kUsualQueue = kSampleRate * 40 / 1000;
 constexpr size_t kLowQueue = kUsualQueue / 2;
 constexpr size_t kHighQueue = kUsualQueue * 2;
 
+// Nothing but a stall keeps the queue high for this many samples on end.
+constexpr size_t kLongestBacklog = kSampleRate / 4;
+
 }  // namespace
 
 Speaker::Speaker() {
@@ -31,6 +34,13 @@ Speaker::~Speaker() {
 
 void Speaker::play(std::span<const PcmSample> samples) {
   const size_t queued = queuedSamples();
+
+  // The sound that is caught up on after a stall would make all that follows late, so new sound is
+  // left out until the queue is down to its usual length.
+  const size_t limit = backlog_ > kLongestBacklog ? kUsualQueue : kHighQueue;
+  backlog_ = queued > limit ? backlog_ + samples.size() : 0;
+  if (backlog_ > kLongestBacklog) return;
+
   if (!device_ || samples.empty() || queued + samples.size() > kMaxQueuedSamples) return;
 
   // The device's crystal is not the host clock's. One sample more or fewer in a block makes up

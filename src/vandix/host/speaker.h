@@ -24,6 +24,7 @@ class Speaker {
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   SDL_AudioDeviceID device_ = 0;
+  size_t backlog_ = 0;  // samples that came since the queue has been too long
 };
 
 }  // namespace vandix::host
