@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "support/play.h"
+#include "vandix/host/options.h"
 
 using namespace support;
 using namespace support::script;
@@ -19,6 +20,7 @@ TEST(CommandLine, BadOptionOrFolderGivesOneLineAndStatus2) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--sideways"}, "--sideways"},
       {{"--clock", "noon"}, "--clock"},
+      {{"--clock", "0x10"}, "--clock"},
       {{"--disc", "nowhere"}, "nowhere"},
       {{"--state", kParvista}, "not a folder"},
       {{"--script", "absent"}, "absent"},
@@ -30,6 +32,13 @@ TEST(CommandLine, BadOptionOrFolderGivesOneLineAndStatus2) {
   }
   EXPECT_THAT(outputOf({kParvista, "--help"}),
               AllOf(HasSubstr("--record-audio"), HasSubstr("Keys:")));
+}
+
+TEST(CommandLine, ClockIsDecimal) {
+  for (const auto& [text, seconds] : {std::pair{"0900", 900}, {"010", 10}, {"00", 0}}) {
+    const char* const argv[] = {"parvista", "--clock", text};
+    EXPECT_EQ(vandix::host::parseOptions(3, argv).value().clockSeconds, seconds);
+  }
 }
 
 TEST(CommandLine, BadScriptLineIsNamed) {

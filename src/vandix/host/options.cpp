@@ -28,6 +28,14 @@ std::filesystem::path defaultStateFolder() {
   return std::filesystem::path(home ? home : ".") / ".local/state/parvista";
 }
 
+// CLI11 would take a leading 0 for octal, and 0x for hexadecimal.
+std::string plainDecimal(std::string text) {
+  if (text.find_first_not_of("0123456789") != text.npos) {
+    throw CLI::ValidationError(text + " is not a decimal number of seconds");
+  }
+  return text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
@@ -50,6 +58,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
       ->option_text("FILE");
   app.add_option("--clock", options.clockSeconds,
                  "The console clock at power-on; by default the host's")
+      ->transform(plainDecimal)
       ->check(CLI::Range(int64_t{0}, kLatestClockSeconds))
       ->option_text("SECONDS");
   app.add_option("--record-audio", options.recordAudio,
