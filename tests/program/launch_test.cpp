@@ -69,6 +69,13 @@ TEST(Launch, OnlyMoviesAndNewsStartAtOnce) {
   }
 }
 
+TEST(Launch, ProgramStartsInTheDiscsRoot) {
+  TestDisc disc = oneMovie();
+  disc.files["c0/film"] = formats::bytesOf("the film plays\n");
+  disc.files["c0.qvb"] = formats::gameImage(formats::bytesOf("#!/bin/sh\ncat c0/film"));
+  EXPECT_THAT(play(disc, kDecide + "await restart").out, HasSubstr("the film plays"));
+}
+
 TEST(Launch, SecondDecideInTheNextPassDoesNotCount) {
   const Outcome run =
       play(TestDisc(), kToMenu + "pad 0 a\nwait 21\npad 0 a start\nwait 120\nshot detail");

@@ -124,6 +124,12 @@ TEST(Launch, TimeLimitEndsTheProgramAndAllThatItStarted) {
   EXPECT_EQ(kill(std::stoi(readText(pidFile)), 0), -1);
 }
 
+TEST(Launch, OurOwnFolderStaysAsItIs) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  EXPECT_FALSE(runProgram({formats::bytesOf("#!/bin/sh\n"), {"idle"}, {}, {}, scratch()}));
+  EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
 TEST(HostClock, BusyWaitSleepsAndAStallIsNotCaughtUpOn) {
   Clock clock(Clock::Kind::Host);
   const std::clock_t before = std::clock();

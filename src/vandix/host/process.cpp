@@ -136,10 +136,14 @@ std::error_code runProgram(const Launch& launch) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, launch.folder.c_str());
   pid_t child = 0;
   const int error =
-      posix_spawn(&child, path.c_str(), nullptr, &attributes, pointerList(launch.arguments).data(),
+      posix_spawn(&child, path.c_str(), &actions, &attributes, pointerList(launch.arguments).data(),
                   pointerList(environment).data());
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (error) return {error, std::generic_category()};
 

@@ -23,6 +23,7 @@ struct Launch {
   std::vector<std::string> arguments;  // its name first
   std::vector<std::string> variables;  // NAME=VALUE; these replace every VANDIX_ variable of ours
   std::optional<std::chrono::milliseconds> timeLimit;
+  std::filesystem::path folder = ".";  // where it starts; we stay where we are
 };
 
 // Runs the program until it ends, its time is up or we are asked to stop. No process that it

@@ -114,6 +114,7 @@ void Console::launch(const std::string& imagePath, std::optional<std::span<const
       *program, {imagePath}, launchVariables(lowMemory, video.mode(), options.headless), {}};
   launch.arguments.insert(launch.arguments.end(), arguments.begin(), arguments.end());
   if (lowMemory.resetTimerMinutes) launch.timeLimit = lowMemory.resetTimerMinutes * 1min;
+  launch.folder = options.disc;
   if (const std::error_code error = host::runProgram(launch)) {
     debug.print(imagePath + ": the main program cannot be started: " + error.message() + "\n");
   }
