@@ -107,11 +107,12 @@ TEST(Launch, ImageThatCannotRunIsReportedAndTheDiscRestarts) {
   formats::Bytes cutShort = echoImage();
   cutShort.pop_back();
   const std::pair<std::optional<formats::Bytes>, std::string> cases[] = {
-      {std::nullopt, "\n\n***\n.qvb file is not found.\n***\n\n"},
+      {std::nullopt, "/c0.qvb is not found.\n\n\n***\n.qvb file is not found.\n***\n\n"},
       {formats::Bytes(10), ".qvb file cannot be opened"},
       {cutShort, "/c0.qvb: the main program lies outside the image"},
       {formats::gameImage(formats::bytesOf("echo no program")),
-       "/c0.qvb: the main program cannot be started"},
+       "/c0.qvb: the main program cannot be started: Exec format error"},
+      {formats::gameImage(formats::bytesOf("#!/bin/sh\r\n")), "its interpreter is not found"},
       {formats::gameImage(formats::bytesOf("#!/bin/sh\necho dying; kill -KILL $$")), "dying"},
       {formats::gameImage(formats::bytesOf("#!/bin/sh\necho tidying; kill 0")), "tidying"},
   };

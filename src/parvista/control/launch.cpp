@@ -16,7 +16,8 @@ constexpr std::string_view kImagesAt50Hz[] = {"/zz_ktpal030724.qvb", "/zz_traskd
 
 constexpr std::string_view kNoArgument = "NULL";
 
-[[noreturn]] void giveUp(const char* problem) {
+[[noreturn]] void giveUp(const char* path, const char* problem) {
+  OSReport("%s %s.\n", path, problem);
   OSReport("\n\n***\n.qvb file %s.\n***\n\n", problem);
   OSResetSystem(OS_RESET_RESTART, 1, FALSE);
 }
@@ -32,8 +33,8 @@ void execute(int contents_index) {
   disableCard(!dc.memCardEnable);
 
   QVBFileInfo info{};
-  if (DVDConvertPathToEntrynum(dc.qvbPath) == -1) giveUp("is not found");
-  if (QVBOpen(dc.qvbPath, &info) != QVB_OPENED) giveUp("cannot be opened");
+  if (DVDConvertPathToEntrynum(dc.qvbPath) == -1) giveUp(dc.qvbPath, "is not found");
+  if (QVBOpen(dc.qvbPath, &info) != QVB_OPENED) giveUp(dc.qvbPath, "cannot be opened");
 
   if (std::ranges::count(kImagesAt50Hz, dc.qvbPath)) {
     VIConfigure(&GXPal528IntDf);

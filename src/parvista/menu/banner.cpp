@@ -61,7 +61,7 @@ void loadBannerAsync(DemoContents* dc) {
     QVBOpenAsync(dc->qvbPath, &dc->qvbFileInfo, loadBannerAsyncCb1);
   } else {
     OSReport("opening.bnr and .qvb file are not found.\n");
-    dc->bannerReady_flag = 1;
+    giveUp(dc, dc->qvbPath, "is not on the disc");
   }
 }
 

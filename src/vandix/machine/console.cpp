@@ -116,7 +116,11 @@ void Console::launch(const std::string& imagePath, std::optional<std::span<const
   if (lowMemory.resetTimerMinutes) launch.timeLimit = lowMemory.resetTimerMinutes * 1min;
   launch.folder = options.disc;
   if (const std::error_code error = host::runProgram(launch)) {
-    debug.print(imagePath + ": the main program cannot be started: " + error.message() + "\n");
+    // The program itself is in memory, so it is not the file that is missing.
+    const std::string reason = error == std::errc::no_such_file_or_directory
+                                   ? "its interpreter is not found (does a #! line end in CR LF?)"
+                                   : error.message();
+    debug.print(imagePath + ": the main program cannot be started: " + reason + "\n");
   }
   restart();
 }

@@ -73,7 +73,7 @@ TEST(Logo, BannerStandsInFromTheFolderTheImageOrTheDiscAndNoneHoldsUpTheOpening)
   EXPECT_THAT(drawn([] { drawLogo(content(0)); }).boxOfAllBut(kBlack), IsBox(480, 20, 624, 68));
   for (const char* report :
        {"/c1/opening.bnr is too short", "/c4.qvb is too short", "/c5.qvb cannot be read",
-        "opening.bnr and .qvb file are not found."}) {
+        "opening.bnr and .qvb file are not found.", "/c6.qvb is not on the disc"}) {
     EXPECT_EQ(countLines(log, report), 1) << report;
   }
 }
