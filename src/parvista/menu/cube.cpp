@@ -1,6 +1,8 @@
 // A step is two quarter turns that bring the next picture to the front. When it ends, the cube
 // snaps back to its rest pose, and the tables below hand every visible face the picture that it had
-// in the end pose, so the snap is never seen.
+// in the end pose. Pictures and places so carry over, but the snap can be seen: the light changes
+// on two faces, whose normals lean, and so does the shell's far rim, as faces are drawn in a fixed
+// order.
 #include "parvista/menu/cube.h"
 
 #include <array>
