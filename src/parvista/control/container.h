@@ -16,8 +16,9 @@ void loadConfigFile();
 void filterConfigFile(std::span<char> dest, const char* src, int countryCode = getCountryCode(),
                       int ratingGrade = getRatingGrade());
 
-// Finds the sections in g_configBuffer, and panics if a required one is missing. The n-th record of
-// the contents table gets the n-th section of each kind, whatever folder its tag names.
+// Finds the sections in g_configBuffer, and panics if a required one is missing or the contents
+// outnumber those of one kind. The n-th record of the contents table gets the n-th section of each
+// kind, whatever folder its tag names.
 void setConfigPointers();
 
 // The first line of each section's body.
